@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "windows/gdiplus_session.h"
+#include "windows/gdiplus_scope.h"
 #include "windows/unicode.h"
 
 namespace tessimorand {
@@ -17,7 +17,7 @@ ImageHolder Decode(Gdiplus::Bitmap&& source) {
     }
     const Gdiplus::Rect whole(0, 0, static_cast<INT>(source.GetWidth()),
                               static_cast<INT>(source.GetHeight()));
-    if (whole.IsEmptyArea()) {
+    if (whole.Width <= 0 || whole.Height <= 0) {
         return std::nullopt;
     }
     Bitmap image(whole.Width, whole.Height);
@@ -62,12 +62,12 @@ ImageHolder DllModule::LoadImageResource(int number) {
     if (!stream) {
         return std::nullopt;
     }
-    const GdiPlusSession session;
+    const GdiPlusScope gdiPlus;
     return Decode(Gdiplus::Bitmap(stream.get()));
 }
 
 ImageHolder DllModule::LoadImageFile(const std::string& path) {
-    const GdiPlusSession session;
+    const GdiPlusScope gdiPlus;
     return Decode(Gdiplus::Bitmap(Widen(path).c_str()));
 }
 

@@ -1,4 +1,5 @@
-// The DLL's one export. There is no DllMain: nothing happens before the host calls this.
+// The DLL's one export. There is no DllMain: each instance sets up and takes down all that it
+// needs.
 #include <memory>
 
 #include "engine/sequencer_effect.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "runtime/bitmap.h"
-#include "windows/gdiplus_session.h"
+#include "windows/gdiplus_scope.h"
 
 namespace tessimorand {
 
@@ -53,7 +53,7 @@ public:
     RasterFont& Find(std::string_view name, int size, int style);
 
 private:
-    GdiPlusSession session;
+    GdiPlusScope gdiPlus;
     std::list<RasterFont> fonts;  ///< The newest first.
 };
 

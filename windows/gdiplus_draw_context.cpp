@@ -77,7 +77,7 @@ void GdiPlusDrawContext::LineTo(double x, double y) {
     }
 }
 
-void GdiPlusDrawContext::DrawSlantedLine(Gdiplus::Point from, Gdiplus::Point to) {
+void GdiPlusDrawContext::DrawSlantedLine(const Gdiplus::Point& from, const Gdiplus::Point& to) {
     Gdiplus::Bitmap surface = SharePixels(target);
     Gdiplus::Graphics graphics(&surface);
     graphics.SetSmoothingMode(antialias ? Gdiplus::SmoothingModeAntiAlias

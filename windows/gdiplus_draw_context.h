@@ -26,7 +26,7 @@ public:
     bool DrawImage(const ImageHolder& image, Box box, double sourceX, double sourceY) override;
 
 private:
-    void DrawSlantedLine(Gdiplus::Point from, Gdiplus::Point to);
+    void DrawSlantedLine(const Gdiplus::Point& from, const Gdiplus::Point& to);
 
     Bitmap& target;
     FontCache& fonts;

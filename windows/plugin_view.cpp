@@ -36,13 +36,14 @@ void DestroyFromAnyThread(HWND window) {
 PluginView::PluginView(HWND parent, int width, int height, EditorClient& editorClient)
     : client(editorClient),
       backBuffer(width, height),
-      windowClass(WindowProcedure),
       window(CreateWindowExW(0, windowClass.Name(), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0,
                              0, width, height, parent, nullptr, OwnModule(), nullptr)) {
     if (window == nullptr) {
         throw std::runtime_error("The editor's window cannot be created");
     }
+    SetWindowLongPtrW(window, GWL_EXSTYLE, 0);  // A right-to-left parent would mirror the panel.
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WindowProcedure));
     Invalidate();
 }
 
@@ -123,11 +124,12 @@ void PluginView::ReportPosition(LPARAM position) {
     client.SetMousePosition(GET_X_LPARAM(position), GET_Y_LPARAM(position));
 }
 
+/// Here and in `Release` the capture comes last: it calls into other windows, which may close us.
 void PluginView::Press(WPARAM keys) {
+    client.SetMouseButtons(MouseBitsOf(keys));
     if (GetCapture() != window) {
         SetCapture(window);
     }
-    client.SetMouseButtons(MouseBitsOf(keys));
 }
 
 void PluginView::Release(WPARAM keys) {

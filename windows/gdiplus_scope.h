@@ -16,18 +16,18 @@
 
 namespace tessimorand {
 
-/// Keeps GDI+ running. Sessions nest; each has to outlive the GDI+ objects that rely on it.
-class GdiPlusSession {
+/// Keeps GDI+ running. Scopes nest; each has to outlive the GDI+ objects that rely on it.
+class GdiPlusScope {
 public:
-    GdiPlusSession() {
+    GdiPlusScope() {
         const Gdiplus::GdiplusStartupInput input;
         if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) {
             throw std::runtime_error("GDI+ does not start");
         }
     }
-    GdiPlusSession(const GdiPlusSession&) = delete;
-    GdiPlusSession& operator=(const GdiPlusSession&) = delete;
-    ~GdiPlusSession() { Gdiplus::GdiplusShutdown(token); }
+    GdiPlusScope(const GdiPlusScope&) = delete;
+    GdiPlusScope& operator=(const GdiPlusScope&) = delete;
+    ~GdiPlusScope() { Gdiplus::GdiplusShutdown(token); }
 
 private:
     ULONG_PTR token = 0;
