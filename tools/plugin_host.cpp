@@ -10,6 +10,8 @@ namespace {
 
 using enum abi::Request;
 
+constexpr std::size_t kChannels = 2;
+
 template <typename Sample>
 bool IsSilent(Sample sample) {
     return sample == 0;
@@ -18,13 +20,14 @@ bool IsSilent(Sample sample) {
 /// How far the plug-in has come in the left channel, which is the first half of the buffer.
 template <typename Sample>
 std::int64_t SilencedFrames(const std::vector<Sample>& buffer) {
-    const std::span left(buffer.data(), buffer.size() / 2);
+    const std::span left(buffer.data(), buffer.size() / kChannels);
     return std::ranges::partition_point(left, IsSilent<Sample>) - left.begin();
 }
 
 }  // namespace
 
-PluginHost::PluginHost(abi::Entry entry) : record(entry(Callback)) {
+PluginHost::PluginHost(const std::function<abi::PluginRecord*(abi::HostCallback)>& entry)
+    : record(entry(Callback)) {
     if (record == nullptr) {
         throw std::runtime_error("The plug-in gave no record");
     }
@@ -74,10 +77,15 @@ void PluginHost::SetChunk(std::vector<float> chunk) {
     Dispatch(effSetChunk, 0, std::ssize(std::as_bytes(std::span(chunk))), chunk.data());
 }
 
+void PluginHost::Reserve(int frames) {
+    std::get<0>(buffers).reserve(kChannels * frames);
+    std::get<1>(buffers).reserve(kChannels * frames);
+}
+
 template <typename Sample>
 bool PluginHost::Process(int frames) {
     auto& buffer = std::get<std::vector<Sample>>(buffers);
-    buffer.assign(std::size_t{2} * frames, 1);
+    buffer.assign(kChannels * frames, 1);
     std::array channels = {buffer.data(), buffer.data() + frames};
     if constexpr (std::is_same_v<Sample, float>) {
         record->processFloats(record, channels.data(), channels.data(), frames);

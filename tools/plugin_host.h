@@ -43,7 +43,7 @@ public:
     static constexpr int kBlockSize = 512;
 
     /// Throws when the entry gives no record. The transport starts out playing, at 120 bpm.
-    explicit PluginHost(abi::Entry entry);
+    explicit PluginHost(const std::function<abi::PluginRecord*(abi::HostCallback)>& entry);
     PluginHost(const PluginHost&) = delete;
     PluginHost& operator=(const PluginHost&) = delete;
     ~PluginHost();
@@ -60,6 +60,9 @@ public:
     void SetParameter(int index, float value);
     std::vector<float> GetChunk();
     void SetChunk(std::vector<float> chunk);
+
+    /// After this, `Process` allocates nothing of its own for blocks of up to `frames`.
+    void Reserve(int frames);
 
     /// One block, in place, with a signal on the inputs. Answers whether the outputs are silent.
     template <typename Sample = float>

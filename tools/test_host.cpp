@@ -13,7 +13,7 @@
 
 #include "tools/plugin_host.h"
 #include "tools/windows_host.h"
-#include "windows/gdiplus_session.h"
+#include "windows/gdiplus_scope.h"
 
 namespace tessimorand {
 namespace {
@@ -59,7 +59,7 @@ void PrintEvent(const ReceivedEvent& received) {
 void SavePng(Bitmap picture, const wchar_t* path) {
     constexpr CLSID kPngEncoder = {
         0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    const GdiPlusSession session;
+    const GdiPlusScope gdiPlus;
     if (SharePixels(picture).Save(path, &kPngEncoder, nullptr) != Gdiplus::Ok) {
         throw std::runtime_error("Cannot save the picture");
     }
@@ -68,7 +68,7 @@ void SavePng(Bitmap picture, const wchar_t* path) {
 void Play(const wchar_t* dll, double seconds, const wchar_t* picture) {
     constexpr DWORD kIdleMilliseconds = 10;
     const PluginLibrary library(dll);
-    HostWindow window;
+    HostWindow window(HostWindow::kFramed);
     PluginHost host(library.Entry());
     host.onEvent = PrintEvent;
     host.Start();

@@ -9,8 +9,6 @@
 namespace tessimorand {
 namespace {
 
-constexpr DWORD kWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
 LRESULT CALLBACK HostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         PostQuitMessage(0);
@@ -45,9 +43,9 @@ abi::Entry PluginLibrary::Entry(const char* name) const {
     return reinterpret_cast<abi::Entry>(address);
 }
 
-HostWindow::HostWindow(int screenX)
-    : handle(CreateWindowExW(0, HostWindowClass(), L"Tessimorand", kWindowStyle, screenX, 0, 0, 0,
-                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {
+HostWindow::HostWindow(DWORD style, int screenX)
+    : handle(CreateWindowExW(0, HostWindowClass(), L"Tessimorand", style | WS_CLIPCHILDREN, screenX,
+                             0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr)) {
     if (handle == nullptr) {
         throw std::runtime_error("Cannot create a window: is there a display?");
     }
@@ -60,9 +58,9 @@ void HostWindow::OpenEditor(PluginHost& host) {
         throw std::runtime_error("The plug-in does not open its editor");
     }
     RECT frame{size->left, size->top, size->right, size->bottom};
-    AdjustWindowRect(&frame, kWindowStyle, FALSE);
+    AdjustWindowRect(&frame, GetWindowLongW(handle, GWL_STYLE), FALSE);
     SetWindowPos(handle, HWND_TOP, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_SHOWWINDOW);
+                 SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     PumpMessages();
 }
 

@@ -32,7 +32,11 @@ private:
 /// A top-level window for an editor. Closing it posts WM_QUIT.
 class HostWindow {
 public:
-    explicit HostWindow(int screenX = 0);
+    /// A bare window needs no window manager, for which Wine would wait two seconds each time.
+    static constexpr DWORD kBare = WS_POPUP;
+    static constexpr DWORD kFramed = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+    explicit HostWindow(DWORD style = kBare, int screenX = 0);
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
     ~HostWindow() { DestroyWindow(handle); }
