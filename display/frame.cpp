@@ -33,8 +33,8 @@ void SelectFont(SequencerEffect& effect) {
 
 void DrawPanelBorder(Panel& panel) {
     constexpr Colour kBorderColour{1, 0, 0, 1};
-    constexpr double kRight = kPanelWidth - 1;
-    constexpr double kBottom = kPanelHeight - 1;
+    constexpr double kRight = panelWidth - 1;
+    constexpr double kBottom = panelHeight - 1;
     Point from{0, 0};
     for (const Point to : {Point{kRight, 0}, {kRight, kBottom}, {0, kBottom}, {0, 0}}) {
         panel.Line(from, to, kBorderColour);

@@ -6,14 +6,17 @@
 namespace tessimorand {
 namespace {
 
-constexpr double kLaneLeft = 110;
-constexpr double kLaneTop = 15;
+// The region's origin: where the lanes start, one row above the first.
+constexpr double layoutX = 110;
+constexpr double layoutY = 5;
+
 constexpr double kLaneLength = 240;  ///< What a playhead travels in one period.
 constexpr double kLaneHeight = 10;
+constexpr double kLaneTop = layoutY + kLaneHeight;
 
 // Of the top lane. The overlay covers a playhead with both its ends, and so one row more.
-constexpr Rect kHitArea{kLaneLeft, kLaneTop, kLaneLength + 1, kLaneHeight};
-constexpr Rect kOverlay{kLaneLeft, kLaneTop, kLaneLength + 1, kLaneHeight + 1};
+constexpr Rect kHitArea{layoutX, kLaneTop, kLaneLength + 1, kLaneHeight};
+constexpr Rect kOverlay{layoutX, kLaneTop, kLaneLength + 1, kLaneHeight + 1};
 
 constexpr Colour kOuterBandColour{0.5, 0.5, 0, 0.3};
 constexpr Colour kMiddleBandColour{0, 0.5, 0.5, 0.4};
@@ -32,7 +35,7 @@ void DrawBands(Panel& panel) {
 void DrawKeyLines(Panel& panel) {
     for (Lane lane = 0; lane < kLaneCount; ++lane) {
         const double y = kLaneTop + lane * kLaneHeight + kLaneHeight / 2;
-        panel.Line({kLaneLeft, y}, {kLaneLeft + kLaneLength, y},
+        panel.Line({layoutX, y}, {layoutX + kLaneLength, y},
                    WhiteKeyLanes.Has(lane) ? kWhiteKeyColour : kBlackKeyColour);
     }
 }
@@ -47,10 +50,10 @@ void DrawPlayheads(Panel& panel) {
     for (Lane lane = 0; lane < kLaneCount; ++lane) {
         const double framesPerPixel =
             sampleRateRatio * kReferenceFramesPerPixel / engine.speedFactor / engine.laneRate[lane];
-        const double x = engine.lanePosition[lane] / framesPerPixel + kLaneLeft;
+        const double x = engine.lanePosition[lane] / framesPerPixel + layoutX;
         const double top = kLaneTop + lane * kLaneHeight;
         // Also false for the NaN that comes out while there is no sample rate.
-        if (x >= 0 && x < kPanelWidth) {
+        if (x >= 0 && x < panelWidth) {
             panel.Line({x, top}, {x, top + kLaneHeight}, kPlayheadColour);
         }
     }

@@ -8,9 +8,11 @@
 namespace tessimorand {
 namespace {
 
-constexpr Point kLogoCorner{0, 0};
-constexpr Rect kVeil{0, 0, 120, 110};
-constexpr Point kVersionPen{15, 85};
+constexpr double logoX = 0;
+constexpr double logoY = 0;
+constexpr Point kLogoCorner{logoX, logoY};
+constexpr Rect kVeil{logoX, logoY, 120, 110};
+constexpr Point kVersionPen = kLogoCorner + Point{15, 85};
 constexpr Colour kVersionColour{0, 0.5, 0.95, 0.5};
 
 constexpr double kGlowMean = 0.25;

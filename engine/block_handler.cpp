@@ -100,7 +100,8 @@ void SequencerEffect::ComputeNoteLength() {
     for (int choice = 0; choice < kNoteLengthCount; ++choice) {
         if (Equal(noteLength, choice)) {
             const double tempoFraction = Sanitise(tempo * kNoteSeconds[choice]);
-            engine.noteLengthSamples = Sanitise(tempoFraction * samplesPerBpm);
+            const double stepSamples = tempoFraction * samplesPerBpm;
+            engine.noteLengthSamples = Sanitise(stepSamples);
         }
     }
 }

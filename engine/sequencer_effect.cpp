@@ -16,8 +16,8 @@ SequencerEffect::SequencerEffect() {
                    .vendorVersion = 1000,
                    .uniqueIdentifier = 6248,
                    .channelCount = 2,
-                   .editorWidth = kPanelWidth,
-                   .editorHeight = kPanelHeight};
+                   .editorWidth = panelWidth,
+                   .editorHeight = panelHeight};
 
     // Hosts keep their automation by position, so this order never changes.
     // Slider, name, default, min, max, step:

@@ -8,8 +8,8 @@
 
 namespace tessimorand {
 
-constexpr int kPanelWidth = 816;
-constexpr int kPanelHeight = 821;
+constexpr int panelWidth = 816;
+constexpr int panelHeight = 821;
 
 /// The note generator: 36 lanes, each repeating its note at a rate of its own, and their panel.
 ///

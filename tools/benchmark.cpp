@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <list>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/plugin_host.h"

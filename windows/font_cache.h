@@ -1,5 +1,4 @@
-// Measuring and drawing text is by far the dearest thing that GDI+ does, so it does each glyph
-// once.
+// Measuring and drawing text is by far the dearest thing that GDI+ does: it does each glyph once.
 #pragma once
 
 #include <list>

@@ -101,8 +101,10 @@ bool PluginView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ReportPosition(lParam);
         Release(wParam);
         return true;
-    case WM_CAPTURECHANGED:  // The release will go elsewhere.
-        client.SetMouseButtons(0);
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != window) {
+            client.SetMouseButtons(0);  // The real release will go elsewhere.
+        }
         return true;
     case WM_NCDESTROY:
         window = nullptr;
@@ -127,9 +129,7 @@ void PluginView::ReportPosition(LPARAM position) {
 /// Here and in `Release` the capture comes last: it calls into other windows, which may close us.
 void PluginView::Press(WPARAM keys) {
     client.SetMouseButtons(MouseBitsOf(keys));
-    if (GetCapture() != window) {
-        SetCapture(window);
-    }
+    SetCapture(window);
 }
 
 void PluginView::Release(WPARAM keys) {

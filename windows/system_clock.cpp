@@ -7,8 +7,8 @@
 namespace tessimorand {
 
 SystemClock::SystemClock() {
-    // The C library's first reading may look up a system function, which takes the loader's lock.
-    // It must not be the audio thread that does so.
+    // The first reading, through gettimeofday, looks up a system function, which takes the
+    // loader's lock. It must not be the audio thread that does so.
     WallClockSeconds();
 }
 

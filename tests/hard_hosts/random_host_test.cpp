@@ -152,8 +152,8 @@ private:
         clock.seconds += 0.1;
         clock.milliseconds += 100;
         host.Dispatch(OneOf({effEditIdle, effEditIdle, effEditClose}));
-        const int x = Below(kPanelWidth + 100) - 50;
-        const int y = Below(kPanelHeight + 100) - 50;
+        const int x = Below(panelWidth + 100) - 50;
+        const int y = Below(panelHeight + 100) - 50;
         const Texts marks = Press(x, y, OneOf({0, 1, 1, 1, 2, Below(128)}));
         Require(Containing(marks, "nan").empty() && Containing(marks, "inf").empty(),
                 "only numbers are drawn");

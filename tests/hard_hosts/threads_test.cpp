@@ -42,8 +42,8 @@ TEST(Threads, AudioRunsAgainstPaintsClicksParametersAndRestores) {
     std::mt19937 random(2);
     for (int round = 0; round < 400 || noteOns.load(std::memory_order_relaxed) < 1000; ++round) {
         ASSERT_LT(round, 100000) << "the audio thread plays nothing";
-        const int x = static_cast<int>(random() % kPanelWidth);
-        const int y = static_cast<int>(random() % kPanelHeight);
+        const int x = static_cast<int>(random() % panelWidth);
+        const int y = static_cast<int>(random() % panelHeight);
         rig.Click(x, y);
         rig.Click(x % 460 + 20, 610);  // The tempo bar, which few random clicks would find.
         host.Dispatch(effEditIdle);
