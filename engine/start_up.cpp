@@ -25,11 +25,10 @@ void SequencerEffect::OnInit() {
     frameRate = kFrameRate;
 
     engine.sampleRateSource = Sanitise(adapter->GetHost().GetSampleRate());
-    engine.sampleRate = engine.sampleRateSource;
     if (const std::optional<double> tempo = adapter->GetHost().GetHostTempo()) {
         engine.hostTempoSource = Sanitise(*tempo);
-        engine.hostTempo = engine.hostTempoSource;
     }
+    CopyHostValues();
 
     panel.versionNumber = kVersionNumber;
     engine.tempoBpm = kDefaultTempo;

@@ -17,7 +17,6 @@ namespace Parameter {
 constexpr int liveMode = 0;
 constexpr int firstLane = 1;
 constexpr int allNotes = 37;
-constexpr int laneSelect = 38;
 constexpr int pattern = 39;
 constexpr int manualBpm = 40;
 constexpr int speed = 41;

@@ -1,7 +1,6 @@
 #include "windows/font_cache.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 

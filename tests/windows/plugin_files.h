@@ -1,17 +1,15 @@
 #pragma once
 
-#include <windows.h>
-
 #include <filesystem>
-#include <string>
+
+#include "windows/dll_module.h"
+#include "windows/unicode.h"
 
 namespace tessimorand {
 
 /// This program's folder, two below the project's.
 inline std::filesystem::path BuildFolder() {
-    std::wstring program(4096, L'\0');
-    program.resize(GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size())));
-    return std::filesystem::path(program).parent_path();
+    return std::filesystem::path(Widen(DllModule().Folder())).parent_path();
 }
 
 inline std::filesystem::path ProjectFolder() {
