@@ -88,6 +88,10 @@ void SequencerEffect::FollowMode() {
         engine.tempoBpmDouble = Sanitise(tempo + tempo);
     } else {
         engine.runState = Transport::playing;
+        // A host that gives no tempo leaves 0 here, and with that no lane would have a rate.
+        if (Equal(engine.tempoBpmDouble, 0)) {
+            engine.tempoBpmDouble = 2 * kDefaultTempo;
+        }
     }
 }
 

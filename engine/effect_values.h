@@ -37,7 +37,7 @@ struct EngineValues {
     // The timing of the current block.
     Transport runState{};         ///< The transport that the lanes follow.
     SharedValue tempoBpm;         ///< The host's tempo in sync mode, the panel's in live mode.
-    SharedValue tempoBpmDouble;   ///< Twice the tempo of the latest sync block.
+    SharedValue tempoBpmDouble;   ///< Twice the latest sync tempo; live mode replaces a 0.
     SharedValue tempoSampleRate;  ///< The rate that periods and note lengths count against.
     SharedValue speedFactor;      ///< Multiplies every lane's rate; 1 at 120 bpm and normal speed.
     double noteLengthSamples = 0;

@@ -58,6 +58,28 @@ TEST(LiveMode, CountsAgainstTheHostsSampleRateAndIgnoresItsTransport) {
     EXPECT_EQ(NoteOns(Play(rig.host, 50000)), (Messages{On(799, 107), On(48799, 107)}));
 }
 
+TEST(LiveMode, PlaysInAHostThatGivesNoTempoOnceTheBarIsSet) {
+    for (const bool givesTime : {false, true}) {
+        SCOPED_TRACE(givesTime ? "a tempo of 0" : "no time information");
+        Rig rig;
+        rig.Solo(35);  // Its period depends most on the rate step: 41890.9 frames at 1/240.
+        rig.host.SetTime(0, kStopped);
+        if (!givesTime) {
+            rig.host.time.reset();
+        }
+        rig.host.Start();
+        rig.host.Process(100);
+        EXPECT_EQ(rig.engine.laneRate[35], 0) << "sync mode has no tempo to follow";
+
+        rig.host.SetParameter(Parameter::liveMode, 1);
+        EXPECT_EQ(Play(rig.host, 100), Messages{});
+        EXPECT_EQ(rig.engine.tempoBpm, 0);
+
+        rig.Click(249, 610, MouseBit::right);  // 120 bpm
+        EXPECT_EQ(NoteOns(Play(rig.host, 90000)), (Messages{On(41990, 72), On(83881, 72)}));
+    }
+}
+
 TEST_F(Block, LiveModeKeepsTheRateStepOfTheLastSyncBlock) {
     host.SetTime(100, kPlaying);
     host.Process(0);
