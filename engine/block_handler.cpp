@@ -113,8 +113,9 @@ void SequencerEffect::ComputeNoteLength() {
 /// At 120 bpm and normal speed the governing lane fires once a second, and with a faster tail each
 /// lane gains one hit on its neighbour in 240 seconds: that is when all fall back into line.
 void SequencerEffect::ComputeLaneRates() {
-    const double speedFactor =
-        Sanitise(sliders[Slider::speedDivider] * (engine.tempoBpm / kDefaultTempo));
+    // A damaged chunk can hold any divider, and a negative or huge one would fire in every frame.
+    const double speedDivider = Limit(sliders[Slider::speedDivider], 0, kHighestSpeed);
+    const double speedFactor = Sanitise(speedDivider * (engine.tempoBpm / kDefaultTempo));
     engine.speedFactor = speedFactor;
 
     const double rateStep = 1 / engine.tempoBpmDouble;

@@ -63,6 +63,7 @@ constexpr double faster = 1;
 
 constexpr double kDefaultTempo = 120;
 constexpr double kHighestTempo = 480;
+constexpr double kHighestSpeed = 2;
 constexpr int kNoteLengthCount = 7;
 
 }  // namespace tessimorand

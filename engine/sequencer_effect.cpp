@@ -30,7 +30,7 @@ SequencerEffect::SequencerEffect() {
     AddSlider({Slider::patternSelect, "pattern selector", 1, 0, Pattern::custom, 1});
     AddSlider(
         {Slider::manualBpm, "manual BPM speed for LIVE use", kDefaultTempo, 0, kHighestTempo, 1});
-    AddSlider({Slider::speedDivider, "speed divider", 1, 0.25, 2, 0.25});
+    AddSlider({Slider::speedDivider, "speed divider", 1, 0.25, kHighestSpeed, 0.25});
     AddSlider({Slider::governorLane, "BPM governor top or bottom", Governor::top, 0, 1, 1});
     AddSlider({Slider::tailSpeed, "tail faster or slower", Tail::faster, 0, 1, 1});
     AddSlider({Slider::resetDiscSync, "reset disc-offsets", 0, 0, 1, 1});

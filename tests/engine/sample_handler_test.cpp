@@ -73,7 +73,7 @@ TEST(Lane, WithoutARateOrASpeedOnlyTheLeadInEndsAndSendsNoNoteOn) {
         double divider;
     };
     for (const Row& row : {Row{0, 120, 1}, Row{kNan, 120, 1}, Row{-48000, 120, 1}, Row{48000, 0, 1},
-                           Row{48000, kNan, 1}, Row{48000, 0, -1}}) {
+                           Row{48000, kNan, 1}, Row{48000, 0, -1}, Row{48000, -0.0, 1}}) {
         Rig rig;
         rig.Solo(0);
         rig.sliders[Slider::speedDivider] = row.divider;
@@ -87,7 +87,7 @@ TEST(Lane, WithoutARateOrASpeedOnlyTheLeadInEndsAndSendsNoNoteOn) {
 
 TEST_F(Lanes, ANegativePeriodFiresInEveryFrameThatFindsTheLaneIdle) {
     StartSolo();
-    sliders[Slider::speedDivider] = -1;
+    host.SetTime(-120, abi::kVstTransportPlaying);
     EXPECT_EQ(Play(host, 7000), (Messages{On(1, 107), Off(6001, 107), On(6002, 107)}));
 }
 

@@ -87,5 +87,23 @@ TEST_F(SavedState, DamagedValuesAreMendedAndFloodNobody) {
     EXPECT_EQ(Play(host, 500), Offs(1, 0, 127));
 }
 
+TEST(RestoredDivider, PlaysBetweenStandstillAndDoubleSpeedAndIsSavedAsRead) {
+    const Messages standstill = {On(799, 107)};
+    const Messages doubleSpeed = {On(799, 107), On(24799, 107), On(48799, 107)};
+    const std::vector<std::pair<float, Messages>> rows = {
+        {-1, standstill}, {3, doubleSpeed}, {3e38F, doubleSpeed}};
+    for (const auto& [divider, noteOns] : rows) {
+        Rig rig;
+        rig.Solo(0);
+        rig.host.Start();
+        std::vector<float> chunk = rig.host.GetChunk();
+        chunk[60] = divider;
+        rig.host.SetChunk(chunk);
+        EXPECT_EQ(NoteOns(Play(rig.host, 50000)), noteOns) << divider;
+        EXPECT_EQ(rig.engine.speedFactor, noteOns == standstill ? 0 : 2) << divider;
+        EXPECT_EQ(rig.host.GetChunk()[60], divider);
+    }
+}
+
 }  // namespace
 }  // namespace tessimorand
